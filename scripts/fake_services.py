@@ -18,8 +18,16 @@ CHATGPT_KEY = os.environ["CHATGPT_KEY"]
 CLAUDE_CODE_TOKEN = os.environ["CLAUDE_CODE_TOKEN"]
 CODEX_TOKEN = os.environ["CODEX_TOKEN"]
 CODEX_ACCOUNT = os.environ["CODEX_ACCOUNT"]
+# A second Claude key, a second organisation of the first key's sign-in, and a Team workspace
+# the ChatGPT and Codex sign-ins reach beside their personal account.
+CLAUDE_KEY_2 = os.environ.get("CLAUDE_KEY_2", "sk-ant-sid01-quotabar-lab-second-key")
+TEAM_ACCOUNT = os.environ.get("TEAM_ACCOUNT", "quotabar-lab-team-account")
 ACCESS_TOKEN = "quotabar-lab-access-token"
 ORG = "00000000-0000-4000-8000-00000000c1a0"
+ORG_2 = "00000000-0000-4000-8000-00000000c1a2"
+ORG_3 = "00000000-0000-4000-8000-00000000c1a3"
+# Each organisation's and workspace's own figures: the first ones follow "set", the others are offset from them.
+OFFSETS = {ORG: 0, ORG_2: 30, ORG_3: 15, TEAM_ACCOUNT: 40}
 # percent used (session, weekly); the appcast's build (1 = the running build: no update offered)
 DEFAULT_FIGURES = {"claude": [27, 59], "chatgpt": [10, 35], "appcast": 1, "shape": {}}
 
@@ -76,8 +84,12 @@ def reset_at(offset, window):
     return instant
 
 
-def claude_usage():
-    session, weekly = figures("claude")
+def offset(pair, by):
+    return [min(100, value + by) for value in pair]
+
+
+def claude_usage(org=ORG):
+    session, weekly = offset(figures("claude"), OFFSETS.get(org, 0))
     kind = shape("claude", "plain")
     moment = lambda instant: iso(datetime.fromtimestamp(instant, timezone.utc))
     week_reset = moment(reset_at(3 * 86400 + 5 * 3600, 7 * 86400))
@@ -109,10 +121,10 @@ def claude_usage():
     return usage
 
 
-def chatgpt_usage():
+def chatgpt_usage(account=None):
     now = time.time()
-    session, weekly = figures("chatgpt")
-    kind = shape("chatgpt", "plus")
+    session, weekly = offset(figures("chatgpt"), OFFSETS.get(account, 0))
+    kind = "team" if account == TEAM_ACCOUNT else shape("chatgpt", "plus")
     session_reset = reset_at(2 * 3600 + 40 * 60, 18000)
     week_reset = reset_at(4 * 86400 + 7 * 3600, 604800)
     primary = {"used_percent": session, "limit_window_seconds": 18000, "reset_after_seconds": int(session_reset - now),
@@ -164,7 +176,9 @@ class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
     def log_message(self, fmt, *args):
-        sys.stdout.write("%s %s %s\n" % (time.strftime("%H:%M:%S"), self.headers.get("Host", "-"), fmt % args))
+        workspace = self.headers.get("ChatGPT-Account-Id")
+        sys.stdout.write("%s %s %s%s\n" % (time.strftime("%H:%M:%S"), self.headers.get("Host", "-"), fmt % args,
+                                           " account=" + workspace if workspace else ""))
         sys.stdout.flush()
 
     def answer(self, status, body, kind="application/json", headers=()):
@@ -195,13 +209,20 @@ class Handler(BaseHTTPRequestHandler):
         jar = cookies(self.headers.get("Cookie"))
         path = self.path.split("?")[0]
         if host == "claude.ai" and path.startswith("/api/"):
-            if jar.get("sessionKey") != CLAUDE_KEY:
+            # The first key reaches two organisations, the second key one of its own.
+            orgs = {CLAUDE_KEY: [(ORG, "Lab"), (ORG_2, "Research")], CLAUDE_KEY_2: [(ORG_3, "Side project")]}
+            reached = orgs.get(jar.get("sessionKey"))
+            if reached is None:
                 return self.answer(401, {"error": {"type": "permission_error"}})
             if path == "/api/account":
                 return self.answer(200, {"uuid": "lab-user", "email_address": "lab@example.invalid",
-                                         "memberships": [{"organization": {"uuid": ORG, "name": "Lab"}}]})
-            if path == "/api/organizations/%s/usage" % ORG:
-                return self.usage("claude", claude_usage)
+                                         "memberships": [{"organization": {"uuid": uuid, "name": name}}
+                                                         for uuid, name in reached]})
+            for uuid, _ in reached:
+                if path == "/api/organizations/%s/usage" % uuid:
+                    return self.usage("claude", lambda: claude_usage(uuid))
+            if path.startswith("/api/organizations/"):
+                return self.answer(403, {"error": {"type": "permission_error"}})
         elif host == "api.anthropic.com" and path == "/api/oauth/usage":
             if (self.headers.get("Authorization") != "Bearer " + CLAUDE_CODE_TOKEN
                     or self.headers.get("anthropic-beta") != "oauth-2025-04-20"):
@@ -213,11 +234,14 @@ class Handler(BaseHTTPRequestHandler):
                     return self.answer(200, {})
                 return self.answer(200, {"accessToken": ACCESS_TOKEN, "user": {"email": "lab@example.invalid"}})
             if path == "/backend-api/wham/usage":
+                workspace = self.headers.get("ChatGPT-Account-Id")
                 codex = (self.headers.get("Authorization") == "Bearer " + CODEX_TOKEN
-                         and self.headers.get("ChatGPT-Account-Id") == CODEX_ACCOUNT)
+                         and workspace in (CODEX_ACCOUNT, TEAM_ACCOUNT))
                 if self.headers.get("Authorization") != "Bearer " + ACCESS_TOKEN and not codex:
                     return self.answer(401, {"detail": "Unauthorized"})
-                return self.usage("chatgpt", chatgpt_usage)
+                if workspace not in (None, CODEX_ACCOUNT, TEAM_ACCOUNT):
+                    return self.answer(403, {"detail": "Not a member of this workspace"})
+                return self.usage("chatgpt", lambda: chatgpt_usage(workspace))
         elif host == "quotabar.app" and path == "/appcast.xml":
             build = int(figures("appcast"))
             return self.answer(200, APPCAST.format(build=build).encode(), "application/rss+xml")
